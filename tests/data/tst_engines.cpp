@@ -275,33 +275,24 @@ void TestEngines::serverAddresses_data()
                                                      << "\"postgresql://office:***@server.local:99999/church\" is not";
 }
 
-// What of a server address reaches libpq, what is refused, and what a
-// message prints of it (never a password).
-void TestEngines::serverAddresses()
+void TestEngines::serverAddresses() // what reaches libpq, what is refused, what a message prints
 {
     QFETCH(QString, address);
     QFETCH(QString, expected);
     QString got;
     try {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("address"));
-        postgres::configure(connection, postgres::parse(address));
-        got = connection.connectOptions();
+        got = postgres::connectOptions(postgres::parse(address));
     } catch (const DbError& e) {
         got = e.text();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("address"));
     QVERIFY2(got.contains(expected) && !got.contains(QStringLiteral("S3cret")), qPrintable(got));
 }
 
-// A server that takes the connection and never replies, in libpq's words.
-void TestEngines::serverThatNeverAnswers()
+void TestEngines::serverThatNeverAnswers() // one that takes the connection and never replies, in libpq's words
 {
     const QString libpq = QStringLiteral("connection to server at \"10.1.1.9\", port 5432 failed: timeout expired");
-    const DbError e = postgres::error(
-        QSqlError(libpq, libpq), QStringLiteral("the database \"church\" on the server 10.1.1.9:5432"));
-    QVERIFY2(
-        e.message().startsWith(QStringLiteral("The database \"church\" on the server 10.1.1.9:5432 did not answer"))
-            && e.detail() == libpq,
+    const DbError e = postgres::error(QSqlError(libpq, libpq), QStringLiteral("the database \"church\""));
+    QVERIFY2(e.message().startsWith(QStringLiteral("The database \"church\" did not answer")) && e.detail() == libpq,
         qPrintable(e.text()));
 }
 
