@@ -2,8 +2,10 @@
 #include "data/Clock.h"
 #include "data/CopyChurch.h"
 #include "data/NewChurch.h"
-#include "data/Sql.h"
+#include "data/Postgres.h"
 #include "data/Schema.h"
+#include "data/Sql.h"
+#include "data/Users.h"
 #include "demo/DemoGenerator.h"
 
 #include <QCryptographicHash>
@@ -78,6 +80,9 @@ private slots:
     void createWithAdministrator_data();
     void createWithAdministrator();
     void lockHeldByAnotherConnection();
+    void serverAddresses_data();
+    void serverAddresses();
+    void serverThatNeverAnswers();
 };
 
 void TestEngines::copyRoundTrip_data()
@@ -97,6 +102,8 @@ void TestEngines::copyRoundTrip()
     QTemporaryDir folder;
     const QString middle = newPlace(between, folder, QStringLiteral("middle"));
     const QString back = folder.filePath(QStringLiteral("back.sqlite"));
+    Users::recordLoginFailure(*Database::open(demoFile(), Database::OpenMode::ExistingOnly), QStringLiteral("pastor"),
+        QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC));
 
     const copying::CopyResult there = copying::copyChurch(demoFile(), middle);
     QCOMPARE(there.tables.size(), schema::tableNames().size());
@@ -251,6 +258,42 @@ void TestEngines::lockHeldByAnotherConnection()
     change();
     QCOMPARE(env.db().scalar(QStringLiteral("SELECT City FROM Member WHERE ID = ?"), { id }).toString(),
         QStringLiteral("Here"));
+}
+
+void TestEngines::serverAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected"); // the options as configured, or the refusal
+    const QString base = QStringLiteral("postgresql://office@server.local/church?");
+    QTest::newRow("known options") << base + "sslmode=require&application_name=Front%20Office"
+                                   << "sslmode='require';application_name='Front Office';connect_timeout=10";
+    QTest::newRow("password smuggled in a value") << base + "application_name=x%20password%3DS3cret"
+                                                  << "\"application_name\" the value \"x password=***\"";
+    QTest::newRow("an option Pewlark does not use") << base + "passfile=/tmp/p"
+                                                    << "holds the option \"passfile\"";
+    QTest::newRow("invalid address with a password") << "postgresql://office:S3cret@server.local:99999/church"
+                                                     << "\"postgresql://office:***@server.local:99999/church\" is not";
+}
+
+void TestEngines::serverAddresses() // what reaches libpq, what is refused, what a message prints
+{
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    QString got;
+    try {
+        got = postgres::connectOptions(postgres::parse(address));
+    } catch (const DbError& e) {
+        got = e.text();
+    }
+    QVERIFY2(got.contains(expected) && !got.contains(QStringLiteral("S3cret")), qPrintable(got));
+}
+
+void TestEngines::serverThatNeverAnswers() // one that takes the connection and never replies, in libpq's words
+{
+    const QString libpq = QStringLiteral("connection to server at \"10.1.1.9\", port 5432 failed: timeout expired");
+    const DbError e = postgres::error(QSqlError(libpq, libpq), QStringLiteral("the database \"church\""));
+    QVERIFY2(e.message().startsWith(QStringLiteral("The database \"church\" did not answer")) && e.detail() == libpq,
+        qPrintable(e.text()));
 }
 
 QTEST_GUILESS_MAIN(TestEngines)
