@@ -1,9 +1,13 @@
+#include "FileConditions.h"
+#include "OfficeFolder.h"
 #include "TestSupport.h"
 #include "data/Clock.h"
 #include "data/CopyChurch.h"
 #include "data/NewChurch.h"
-#include "data/Sql.h"
+#include "data/Postgres.h"
 #include "data/Schema.h"
+#include "data/Sql.h"
+#include "data/Users.h"
 #include "demo/DemoGenerator.h"
 
 #include <QCryptographicHash>
@@ -75,9 +79,14 @@ private slots:
     void copyRefusesAChurch();
     void failedCopyLeavesNoChurch_data();
     void failedCopyLeavesNoChurch();
+    void copyLeavesItsSourceAsItWas_data();
+    void copyLeavesItsSourceAsItWas();
     void createWithAdministrator_data();
     void createWithAdministrator();
     void lockHeldByAnotherConnection();
+    void serverAddresses_data();
+    void serverAddresses();
+    void serverThatNeverAnswers();
 };
 
 void TestEngines::copyRoundTrip_data()
@@ -97,6 +106,8 @@ void TestEngines::copyRoundTrip()
     QTemporaryDir folder;
     const QString middle = newPlace(between, folder, QStringLiteral("middle"));
     const QString back = folder.filePath(QStringLiteral("back.sqlite"));
+    Users::recordLoginFailure(*Database::open(demoFile(), Database::OpenMode::ExistingOnly), QStringLiteral("pastor"),
+        QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC));
 
     const copying::CopyResult there = copying::copyChurch(demoFile(), middle);
     QCOMPARE(there.tables.size(), schema::tableNames().size());
@@ -175,8 +186,7 @@ void TestEngines::failedCopyLeavesNoChurch()
     } catch (const DbError& e) {
         error = e.text();
     }
-    QVERIFY2(error.startsWith(QLatin1String("The table Care_Group could not be copied; nothing was kept.")),
-        qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("lacks the table Care_Group")), qPrintable(error));
     if (target == QLatin1String("file")) {
         QVERIFY(!QFileInfo::exists(place));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "broken.sqlite" });
@@ -191,6 +201,49 @@ void TestEngines::failedCopyLeavesNoChurch()
         // Empty still: a second copy goes through.
         copying::copyChurch(demoFile(), place);
     }
+}
+
+void TestEngines::copyLeavesItsSourceAsItWas_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("an older schema") << "older";
+    QTest::newRow("a write-ahead log") << "wal";
+    QTest::newRow("an unfinished change beside it") << "unfinished";
+}
+
+// The source of a copy is only read: not upgraded, its journal mode and an
+// unfinished change left as they are; the copy is a whole current church.
+void TestEngines::copyLeavesItsSourceAsItWas()
+{
+    QFETCH(QString, source);
+    QTemporaryDir folder;
+    const QString from = folder.filePath(QStringLiteral("from.sqlite"));
+    QVERIFY(QFile::copy(demoFile(), from));
+    if (source == QLatin1String("older"))
+        test::makeVersion1(*Database::open(from, Database::OpenMode::ExistingOnly));
+    if (source == QLatin1String("unfinished"))
+        test::leaveUnfinishedChange(from);
+    if (source == QLatin1String("wal")) {
+        sqlite3* h = nullptr;
+        sqlite3_open(QFile::encodeName(from).constData(), &h);
+        sqlite3_exec(h, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    const auto state = [&] {
+        return test::fileHash(from) + test::fileHash(from + QStringLiteral("-journal"))
+            + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(',')).toUtf8();
+    };
+    const QByteArray before = state();
+    const QString to = folder.filePath(QStringLiteral("to.sqlite"));
+    copying::copyChurch(from, to);
+    {
+        auto copy = Database::open(to, Database::OpenMode::ReadOnly);
+        QCOMPARE(schema::version(*copy), schema::kCurrentVersion);
+        const QString people = QStringLiteral("SELECT COUNT(*) FROM Member WHERE Last_Name <> 'Half'");
+        QCOMPARE(copy->scalar(people), Database::open(demoFile(), Database::OpenMode::ReadOnly)->scalar(people));
+    }
+    QVERIFY(QFile::remove(to));
+    QCOMPARE(state(), before);
 }
 
 void TestEngines::createWithAdministrator_data()
@@ -251,6 +304,42 @@ void TestEngines::lockHeldByAnotherConnection()
     change();
     QCOMPARE(env.db().scalar(QStringLiteral("SELECT City FROM Member WHERE ID = ?"), { id }).toString(),
         QStringLiteral("Here"));
+}
+
+void TestEngines::serverAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected"); // the options as configured, or the refusal
+    const QString base = QStringLiteral("postgresql://office@server.local/church?");
+    QTest::newRow("known options") << base + "sslmode=require&application_name=Front%20Office"
+                                   << "sslmode='require';application_name='Front Office';connect_timeout=10";
+    QTest::newRow("password smuggled in a value") << base + "application_name=x%20password%3DS3cret"
+                                                  << "\"application_name\" the value \"x password=***\"";
+    QTest::newRow("an option Pewlark does not use") << base + "passfile=/tmp/p"
+                                                    << "holds the option \"passfile\"";
+    QTest::newRow("invalid address with a password") << "postgresql://office:S3cret@server.local:99999/church"
+                                                     << "\"postgresql://office:***@server.local:99999/church\" is not";
+}
+
+void TestEngines::serverAddresses() // what reaches libpq, what is refused, what a message prints
+{
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    QString got;
+    try {
+        got = postgres::connectOptions(postgres::parse(address));
+    } catch (const DbError& e) {
+        got = e.text();
+    }
+    QVERIFY2(got.contains(expected) && !got.contains(QStringLiteral("S3cret")), qPrintable(got));
+}
+
+void TestEngines::serverThatNeverAnswers() // one that takes the connection and never replies, in libpq's words
+{
+    const QString libpq = QStringLiteral("connection to server at \"10.1.1.9\", port 5432 failed: timeout expired");
+    const DbError e = postgres::error(QSqlError(libpq, libpq), QStringLiteral("the database \"church\""));
+    QVERIFY2(e.message().startsWith(QStringLiteral("The database \"church\" did not answer")) && e.detail() == libpq,
+        qPrintable(e.text()));
 }
 
 QTEST_GUILESS_MAIN(TestEngines)
