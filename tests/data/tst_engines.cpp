@@ -87,6 +87,7 @@ private slots:
     void serverAddresses_data();
     void serverAddresses();
     void serverThatNeverAnswers();
+    void secondChurchIntoOneEmptyDatabase();
 };
 
 void TestEngines::copyRoundTrip_data()
@@ -215,12 +216,15 @@ void TestEngines::copyLeavesItsSourceAsItWas_data()
 
 // The source of a copy is only read: not upgraded, its journal mode and an
 // unfinished change left as they are; the copy is a whole current church.
+// The working copy it is read through lies beside it, no more readable than
+// it, where the next copy removes what a killed one left.
 void TestEngines::copyLeavesItsSourceAsItWas()
 {
     QFETCH(QString, source);
     QTemporaryDir folder;
     const QString from = folder.filePath(QStringLiteral("from.sqlite"));
     QVERIFY(QFile::copy(demoFile(), from));
+    QVERIFY(QFile::setPermissions(from, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (source == QLatin1String("older"))
         test::makeVersion1(*Database::open(from, Database::OpenMode::ExistingOnly));
     if (source == QLatin1String("unfinished"))
@@ -236,15 +240,22 @@ void TestEngines::copyLeavesItsSourceAsItWas()
             + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(',')).toUtf8();
     };
     const QByteArray before = state();
-    const QString to = folder.filePath(QStringLiteral("to.sqlite"));
-    copying::copyChurch(from, to);
+    const QString killed
+        = folder.filePath(QStringLiteral(".from.sqlite-source.partial-%1").arg(test::endedProcessId()));
+    QVERIFY(QFile(killed).open(QIODevice::WriteOnly));
+    QTemporaryDir elsewhere;
+    const QString to = elsewhere.filePath(QStringLiteral("to.sqlite"));
+    const QString working
+        = folder.filePath(QStringLiteral(".from.sqlite-source.partial-%1").arg(QCoreApplication::applicationPid()));
+    QFile::Permissions workingPermissions;
+    copying::copyChurch(from, to, [&](const QString&) { workingPermissions = QFile::permissions(working); });
+    QCOMPARE(workingPermissions, QFile::permissions(from));
     {
         auto copy = Database::open(to, Database::OpenMode::ReadOnly);
         QCOMPARE(schema::version(*copy), schema::kCurrentVersion);
         const QString people = QStringLiteral("SELECT COUNT(*) FROM Member WHERE Last_Name <> 'Half'");
         QCOMPARE(copy->scalar(people), Database::open(demoFile(), Database::OpenMode::ReadOnly)->scalar(people));
     }
-    QVERIFY(QFile::remove(to));
     QCOMPARE(state(), before);
 }
 
@@ -321,6 +332,14 @@ void TestEngines::serverAddresses_data()
                                                     << "holds the option \"passfile\"";
     QTest::newRow("invalid address with a password") << "postgresql://office:S3cret@server.local:99999/church"
                                                      << "\"postgresql://office:***@server.local:99999/church\" is not";
+    QTest::newRow("password option spelt in escapes") << base + "sslmode=prefer&pass%77ord=S3cret"
+                                                      << "church?sslmode=prefer&password=***\" holds a password";
+    QTest::newRow("password option's first letter escaped") << base + "%70assword=S3cret"
+                                                            << "church?password=***\" holds a password";
+    QTest::newRow("password option with a blank") << base + "password%20=S3cret"
+                                                  << "church?password=***\" holds the option \"password\"";
+    QTest::newRow("password inside an option's name") << base + "password%3DS3cret"
+                                                      << "church?password=***\" holds the option \"password\"";
 }
 
 void TestEngines::serverAddresses() // what reaches libpq, what is refused, what a message prints
@@ -342,6 +361,25 @@ void TestEngines::serverThatNeverAnswers() // one that takes the connection and 
     const DbError e = postgres::error(QSqlError(libpq, libpq), QStringLiteral("the database \"church\""));
     QVERIFY2(e.message().startsWith(QStringLiteral("The database \"church\" did not answer")) && e.detail() == libpq,
         qPrintable(e.text()));
+}
+
+// Two copies into one empty server database at once: the second is refused
+// at once, in words, while the first goes on.
+void TestEngines::secondChurchIntoOneEmptyDatabase()
+{
+    if (!test::onServer())
+        QSKIP("no test server (PEWLARK_TEST_POSTGRES)");
+    const QString place = test::emptyServerDatabase(QStringLiteral("twice"));
+    auto first = Database::open(place, Database::OpenMode::CreateNewPending);
+    QString refusal;
+    try {
+        Database::open(place, Database::OpenMode::CreateNew, 500);
+    } catch (const DbError& e) {
+        refusal = e.text();
+    }
+    QVERIFY2(refusal.endsWith(QLatin1String("is being filled by another Pewlark at this moment (a copy, an import or "
+                                            "a new church); it was left to that one.")),
+        qPrintable(refusal));
 }
 
 QTEST_GUILESS_MAIN(TestEngines)
