@@ -1,3 +1,4 @@
+#include "OfficeFolder.h"
 #include "TestSupport.h"
 
 #include "app/Config.h"
@@ -193,6 +194,7 @@ void TestWelcome::refusalsWriteNothing_data()
     QTest::newRow("server out of reach") << "unreachable" << "127.0.0.1";
     QTest::newRow("passwords differ") << "passwords" << "The two passwords differ";
     QTest::newRow("church file exists") << "exists" << "already exists";
+    QTest::newRow("older church without a column") << "older incomplete" << "it lacks the column Member.Notes";
 }
 
 void TestWelcome::refusalsWriteNothing()
@@ -207,6 +209,10 @@ void TestWelcome::refusalsWriteNothing()
         QVERIFY(bytes.open(QIODevice::WriteOnly));
         bytes.write(QByteArray(4096, '\x5a'));
         bytes.close();
+    } else if (situation == QLatin1String("older incomplete")) {
+        auto db = Database::open(newChurchFile(file), Database::OpenMode::ExistingOnly);
+        test::makeVersion1(*db);
+        db->exec(QStringLiteral("ALTER TABLE Member DROP COLUMN Notes"));
     } else if (situation == QLatin1String("foreign")) {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
         other.setDatabaseName(file);
@@ -221,7 +227,8 @@ void TestWelcome::refusalsWriteNothing()
     }
 
     Started s(folders, folders.userConfig(), [&](frmWelcome& w) {
-        if (situation == QLatin1String("random") || situation == QLatin1String("foreign")) {
+        if (situation == QLatin1String("random") || situation == QLatin1String("foreign")
+            || situation == QLatin1String("older incomplete")) {
             s.chosen = { file };
             click(w, "btnOpen");
         } else if (situation == QLatin1String("http") || situation == QLatin1String("unreachable")) {
@@ -287,6 +294,12 @@ void TestWelcome::whereNamesTheFileUsed()
         QStringLiteral("Configuration: %1 (the user's own)\nDatabase: /srv/church.sqlite\nPictures: /srv/p/\n")
             .arg(folders.userConfig()));
     QCOMPARE(code, 0);
+    // A password written into a server's address is not printed.
+    config::save(folders.userConfig(), { QStringLiteral("postgresql://office:S3cret@server/church?%70assword=S3cret"),
+                                           QStringLiteral("/srv/p/") });
+    const QString shown = where({}, false, &code);
+    QVERIFY2(shown.contains(QStringLiteral("Database: postgresql://office:***@server/church?password=***\n")),
+        qPrintable(shown));
 }
 
 QTEST_MAIN(TestWelcome)

@@ -140,17 +140,25 @@ void TestEngines::copyRefusesAChurch_data()
     QTest::addColumn<QString>("target");
     QTest::newRow("file") << "file";
     QTest::newRow("server database") << "server";
+    QTest::newRow("server database another copy is filling") << "filling";
 }
 
-// A target that holds a church is left exactly as it was.
+// A target that holds a church, or that another copy is filling at this
+// moment, is left exactly as it was.
 void TestEngines::copyRefusesAChurch()
 {
     QFETCH(QString, target);
-    if (target == QLatin1String("server") && !test::onServer())
+    if (target != QLatin1String("file") && !test::onServer())
         QSKIP("no test server (PEWLARK_TEST_POSTGRES)");
     QTemporaryDir folder;
-    const QString place = newPlace(target, folder, QStringLiteral("taken"));
-    const qint64 admin = createEmptyDatabase(place, QStringLiteral("pastor"), QStringLiteral("secret"), SystemClock());
+    const QString place = newPlace(target == QLatin1String("file") ? target : QStringLiteral("server"), folder,
+        QStringLiteral("taken"));
+    std::unique_ptr<Database> filling;
+    qint64 admin = 0;
+    if (target == QLatin1String("filling"))
+        filling = Database::open(place, Database::OpenMode::CreateNewPending);
+    else
+        admin = createEmptyDatabase(place, QStringLiteral("pastor"), QStringLiteral("secret"), SystemClock());
     QString error;
     try {
         copying::copyChurch(demoFile(), place);
@@ -158,6 +166,8 @@ void TestEngines::copyRefusesAChurch()
         error = e.text();
     }
     QVERIFY2(error.contains(QLatin1String("left unchanged")), qPrintable(error));
+    if (filling)
+        return;
     auto db = Database::open(place, Database::OpenMode::ExistingOnly);
     QCOMPARE(db->ids(QStringLiteral("SELECT ID FROM Member")), QList<qint64> { admin });
 }
@@ -215,12 +225,15 @@ void TestEngines::copyLeavesItsSourceAsItWas_data()
 
 // The source of a copy is only read: not upgraded, its journal mode and an
 // unfinished change left as they are; the copy is a whole current church.
+// The working copy it is read through lies beside it, no more readable than
+// it, where the next copy removes what a killed one left.
 void TestEngines::copyLeavesItsSourceAsItWas()
 {
     QFETCH(QString, source);
     QTemporaryDir folder;
     const QString from = folder.filePath(QStringLiteral("from.sqlite"));
     QVERIFY(QFile::copy(demoFile(), from));
+    QVERIFY(QFile::setPermissions(from, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (source == QLatin1String("older"))
         test::makeVersion1(*Database::open(from, Database::OpenMode::ExistingOnly));
     if (source == QLatin1String("unfinished"))
@@ -236,15 +249,22 @@ void TestEngines::copyLeavesItsSourceAsItWas()
             + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(',')).toUtf8();
     };
     const QByteArray before = state();
-    const QString to = folder.filePath(QStringLiteral("to.sqlite"));
-    copying::copyChurch(from, to);
+    const QString killed
+        = folder.filePath(QStringLiteral(".from.sqlite-source.partial-%1").arg(test::endedProcessId()));
+    QVERIFY(QFile(killed).open(QIODevice::WriteOnly));
+    QTemporaryDir elsewhere;
+    const QString to = elsewhere.filePath(QStringLiteral("to.sqlite"));
+    const QString working
+        = folder.filePath(QStringLiteral(".from.sqlite-source.partial-%1").arg(QCoreApplication::applicationPid()));
+    QFile::Permissions workingPermissions;
+    copying::copyChurch(from, to, [&](const QString&) { workingPermissions = QFile::permissions(working); });
+    QCOMPARE(workingPermissions, QFile::permissions(from));
     {
         auto copy = Database::open(to, Database::OpenMode::ReadOnly);
         QCOMPARE(schema::version(*copy), schema::kCurrentVersion);
         const QString people = QStringLiteral("SELECT COUNT(*) FROM Member WHERE Last_Name <> 'Half'");
         QCOMPARE(copy->scalar(people), Database::open(demoFile(), Database::OpenMode::ReadOnly)->scalar(people));
     }
-    QVERIFY(QFile::remove(to));
     QCOMPARE(state(), before);
 }
 
@@ -321,6 +341,12 @@ void TestEngines::serverAddresses_data()
                                                     << "holds the option \"passfile\"";
     QTest::newRow("invalid address with a password") << "postgresql://office:S3cret@server.local:99999/church"
                                                      << "\"postgresql://office:***@server.local:99999/church\" is not";
+    QTest::newRow("password option spelt in escapes") << base + "sslmode=prefer&pass%77ord=S3cret"
+                                                      << "church?sslmode=prefer&password=***\" holds a password";
+    QTest::newRow("password option's first letter escaped") << base + "%70assword=S3cret"
+                                                            << "church?password=***\" holds a password";
+    QTest::newRow("password option with a blank") << base + "password%20=S3cret"
+                                                  << "church?password=***\" holds the option \"password\"";
 }
 
 void TestEngines::serverAddresses() // what reaches libpq, what is refused, what a message prints
