@@ -2,16 +2,17 @@
 #include "TestSupport.h"
 
 #include "app/Config.h"
-#include "widgets/Context.h"
 #include "app/MDI.h"
 #include "app/Startup.h"
 #include "app/Workspace.h"
 #include "app/frmWelcome.h"
 #include "cli/CommandLine.h"
 #include "data/NewChurch.h"
+#include "widgets/Context.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace pw;
@@ -26,6 +27,14 @@ struct Folders {
     {
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+#ifdef Q_OS_WIN
+        // Windows has no such variables: Qt's test folders (under
+        // %LOCALAPPDATA%\qttest) stand in for the user's own, emptied of
+        // what an earlier test left there.
+        QStandardPaths::setTestModeEnabled(true);
+        for (const auto where : { QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation })
+            QDir(QDir(QStandardPaths::writableLocation(where)).filePath(QStringLiteral("pewlark"))).removeRecursively();
+#endif
     }
     QString userConfig() const { return config::places().user; }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -43,9 +52,8 @@ struct Started {
 
     Started(const Folders& folders, const QString& configRead, const Steps& steps, welcome::Jobs jobs = {})
     {
-        ctx().fileChooser = [this](QWidget*, const FileRequest&) {
-            return chosen.isEmpty() ? QString() : chosen.takeFirst();
-        };
+        ctx().fileChooser
+            = [this](QWidget*, const FileRequest&) { return chosen.isEmpty() ? QString() : chosen.takeFirst(); };
         app.offerWelcome(std::move(jobs));
         app.setWelcomeRunner([&steps](const QString& configFile, const welcome::Jobs& given) {
             frmWelcome window(configFile, given);
@@ -111,11 +119,16 @@ void TestWelcome::searchOrder_data()
 {
     QTest::addColumn<QString>("present"); // of b(eside), u(ser), o(ffice)
     QTest::addColumn<QString>("found");
-    QTest::newRow("none") << "" << "";
-    QTest::newRow("office only") << "o" << "o";
-    QTest::newRow("user before office") << "uo" << "u";
-    QTest::newRow("beside before all") << "buo" << "b";
-    QTest::newRow("beside before office") << "bo" << "b";
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("office only") << "o"
+                                 << "o";
+    QTest::newRow("user before office") << "uo"
+                                        << "u";
+    QTest::newRow("beside before all") << "buo"
+                                       << "b";
+    QTest::newRow("beside before office") << "bo"
+                                          << "b";
 }
 
 void TestWelcome::searchOrder()
@@ -123,8 +136,8 @@ void TestWelcome::searchOrder()
     QFETCH(QString, present);
     QFETCH(QString, found);
     QTemporaryDir dir;
-    const config::Places where { dir.filePath(QStringLiteral("b/config.txt")), dir.filePath(QStringLiteral("u/config.txt")),
-        dir.filePath(QStringLiteral("o/config.txt")) };
+    const config::Places where { dir.filePath(QStringLiteral("b/config.txt")),
+        dir.filePath(QStringLiteral("u/config.txt")), dir.filePath(QStringLiteral("o/config.txt")) };
     const QMap<QChar, QString> files { { QLatin1Char('b'), where.beside }, { QLatin1Char('u'), where.user },
         { QLatin1Char('o'), where.office } };
     for (const QChar c : present)
@@ -173,10 +186,13 @@ void TestWelcome::eachChoiceEndsAtTheLoginWindow()
     }
 
     // No configuration anywhere: start-up shows the welcome window.
-    Started s(folders, folders.userConfig(), [&](frmWelcome& w) {
-        s.chosen = chosen;
-        steps(w);
-    }, fakeJobs());
+    Started s(
+        folders, folders.userConfig(),
+        [&](frmWelcome& w) {
+            s.chosen = chosen;
+            steps(w);
+        },
+        fakeJobs());
     QCOMPARE(s.code, 0);
     QVERIFY(s.app.mainWindow()->workspace()->find(QStringLiteral("frmLogin")));
     const ConfigValues written = config::load(folders.userConfig());
@@ -188,13 +204,20 @@ void TestWelcome::refusalsWriteNothing_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("message"); // a part of the one message shown
-    QTest::newRow("random bytes") << "random" << "cannot be used as a Pewlark church";
-    QTest::newRow("another program's database") << "foreign" << "cannot be used as a Pewlark church";
-    QTest::newRow("no server location") << "http" << "postgresql://server/database";
-    QTest::newRow("server out of reach") << "unreachable" << "127.0.0.1";
-    QTest::newRow("passwords differ") << "passwords" << "The two passwords differ";
-    QTest::newRow("church file exists") << "exists" << "already exists";
-    QTest::newRow("older church without a column") << "older incomplete" << "it lacks the column Member.Notes";
+    QTest::newRow("random bytes") << "random"
+                                  << "cannot be used as a Pewlark church";
+    QTest::newRow("another program's database") << "foreign"
+                                                << "cannot be used as a Pewlark church";
+    QTest::newRow("no server location") << "http"
+                                        << "postgresql://server/database";
+    QTest::newRow("server out of reach") << "unreachable"
+                                         << "127.0.0.1";
+    QTest::newRow("passwords differ") << "passwords"
+                                      << "The two passwords differ";
+    QTest::newRow("church file exists") << "exists"
+                                        << "already exists";
+    QTest::newRow("older church without a column") << "older incomplete"
+                                                   << "it lacks the column Member.Notes";
 }
 
 void TestWelcome::refusalsWriteNothing()
@@ -238,7 +261,8 @@ void TestWelcome::refusalsWriteNothing()
                                                    : QStringLiteral("postgresql://127.0.0.1:1/church"));
             click(w, "btnConnect");
         } else {
-            fillNewChurch(w, file, situation == QLatin1String("passwords") ? QStringLiteral("other") : QStringLiteral("s3cret"));
+            fillNewChurch(
+                w, file, situation == QLatin1String("passwords") ? QStringLiteral("other") : QStringLiteral("s3cret"));
         }
         QVERIFY(w.result() != QDialog::Accepted);
     });
@@ -295,8 +319,8 @@ void TestWelcome::whereNamesTheFileUsed()
             .arg(folders.userConfig()));
     QCOMPARE(code, 0);
     // A password written into a server's address is not printed.
-    config::save(folders.userConfig(), { QStringLiteral("postgresql://office:S3cret@server/church?%70assword=S3cret"),
-                                           QStringLiteral("/srv/p/") });
+    config::save(folders.userConfig(),
+        { QStringLiteral("postgresql://office:S3cret@server/church?%70assword=S3cret"), QStringLiteral("/srv/p/") });
     const QString shown = where({}, false, &code);
     QVERIFY2(shown.contains(QStringLiteral("Database: postgresql://office:***@server/church?password=***\n")),
         qPrintable(shown));
